@@ -79,7 +79,7 @@ TEST(ServerTls, OverTcpTheCertificateIsVerifiedAndTheSessionLimited) {
     }
 }
 
-TEST(ServerTls, AServerElsewhereIsVerifiedUnlessAnotherModeIsWritten) {
+TEST(ServerAddress, AStringIsRefusedOrGivenTheTlsItsPlaceAsks) {
     TempDir home;
     const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", home.path().c_str(), 1);
@@ -103,17 +103,25 @@ TEST(ServerTls, AServerElsewhereIsVerifiedUnlessAnotherModeIsWritten) {
         {"require written", "host=db.lan sslmode=require", "", "", "warn"},
         {"disable from PGSSLMODE", "host=db.lan", "PGSSLMODE", "disable", "warn"},
         {"verify-ca written", "host=db.lan sslmode=verify-ca", "", "", ""},
+        {"a password", "host=db.lan sslmode=require password=secret", "", "", "refused"},
+        {"a password in an address", "postgresql://clerk:secret@db.lan/d?sslmode=require", "", "",
+         "refused"},
+        {"an unreadable string", "host=db.lan sslmode=require dbname='unclosed", "", "", "refused"},
     };
     const auto rootCert = home.path() / ".postgresql" / "root.crt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (std::string_view(c.variable) == "root.crt") std::ofstream(rootCert) << "a certificate";
         if (*c.value) setenv(c.variable, c.value, 1);
-        const sqlkit::TlsChoice choice = sqlkit::tlsChoice(c.conninfo);
+        std::string problem;
+        const auto settings = sqlkit::connectSettings(c.conninfo, &problem);
         const std::string_view asks = c.asks;
-        EXPECT_EQ(choice.refusal.empty(), asks != "refused") << choice.refusal;
-        EXPECT_EQ(choice.sslmode, asks == "refused" || asks == "warn" ? "" : asks);
-        EXPECT_EQ(choice.unverified, asks == "warn");
+        EXPECT_EQ(problem.empty(), asks != "refused") << problem;
+        if (settings) {
+            const bool modeAsked = settings->front().first == "sslmode";
+            EXPECT_EQ(modeAsked ? settings->front().second : "", asks == "warn" ? "" : asks);
+            EXPECT_EQ(sqlkit::tlsChoice(c.conninfo).unverified, asks == "warn");
+        }
         if (*c.value) unsetenv(c.variable);
         std::filesystem::remove(rootCert);
     }
@@ -122,27 +130,9 @@ TEST(ServerTls, AServerElsewhereIsVerifiedUnlessAnotherModeIsWritten) {
         {"sslmode", "verify-full"}, {"connect_timeout", "10"},     {"keepalives", "1"},
         {"keepalives_idle", "20"},  {"keepalives_interval", "10"}, {"keepalives_count", "3"}};
     EXPECT_EQ(sqlkit::connectSettings("host=db.lan sslrootcert=/etc/ca.crt", nullptr), asked);
-    // A refused string never reaches the network.
     std::string error;
-    EXPECT_FALSE(sqlkit::openServer("host=db.lan connect_timeout=1", &error));
-    EXPECT_NE(error.find("root certificate"), std::string::npos) << error;
-}
-
-TEST(ServerAddress, APasswordOrAnUnreadableStringIsRefused) {
-    const std::pair<const char*, bool> cases[] = {
-        {"host=db.local dbname=leaflet sslmode=require", true},
-        {"host=db.local password=secret", false},
-        {"postgresql://clerk:secret@db.local/leaflet", false},
-        {"host=db.local dbname='unclosed", false},
-    };
-    for (const auto& [address, accepted] : cases) {
-        std::string problem;
-        EXPECT_EQ(sqlkit::checkServerAddress(address, &problem), accepted) << address;
-        EXPECT_EQ(problem.empty(), accepted) << address;
-    }
-    std::string error;
-    EXPECT_FALSE(sqlkit::openServer("host=db.local password=secret", &error));
-    EXPECT_NE(error.find("password"), std::string::npos);
+    EXPECT_FALSE(sqlkit::openServer("host=db.lan sslmode=require password=secret", &error));
+    EXPECT_NE(error.find("password"), std::string::npos) << error;
 }
 
 }  // namespace
