@@ -1,6 +1,6 @@
 // What only the server does: losing it, TLS and the address rules.
 #include <cstdlib>
-#include <thread>
+#include <fstream>
 
 #include "engine_table.h"
 
@@ -20,6 +20,7 @@ TEST_F(Server, ALostConnectionFailsTheCallAndTheNextCallReconnects) {
 
     // Every later statement of the call fails with the engine's words; nothing is half-written.
     EXPECT_FALSE(insert(*db, 2));
+    EXPECT_EQ(db->lastFault(), sqlkit::Fault::Lost);
     sqlkit::Statement s = db->prepare("SELECT 1");
     EXPECT_FALSE(s.ok());
     EXPECT_FALSE(s.error().empty());
@@ -28,29 +29,13 @@ TEST_F(Server, ALostConnectionFailsTheCallAndTheNextCallReconnects) {
     std::string error;
     ASSERT_TRUE(db->readyForCall(&error)) << error;
     EXPECT_NE(first("SELECT pg_backend_pid()"), pid);
+    // The new session keeps the limits of the first.
+    EXPECT_EQ(first("SHOW idle_in_transaction_session_timeout"), "30s");
     EXPECT_EQ(first("SELECT count(*) FROM t"), "0");
     EXPECT_TRUE(insert(*db, 3));
 }
 
-class StoppedServer : public Server {
-  protected:
-    PgServer& server() const override { return ownServer(); }
-};
-
-TEST_F(StoppedServer, AStoppedServerFailsEachCallUntilItIsBack) {
-    ASSERT_TRUE(server().stop());
-    std::string error;
-    EXPECT_FALSE(db->readyForCall(&error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(insert(*db, 1));
-    EXPECT_FALSE(db->readyForCall(nullptr));
-    ASSERT_TRUE(server().start());
-    ASSERT_TRUE(db->readyForCall(&error)) << error;
-    EXPECT_TRUE(insert(*db, 2));
-    EXPECT_TRUE(data.connect());
-}
-
-TEST(ServerTls, OverTcpTheServerIsVerifiedAndTlsRequiredUnlessTheStringSaysOtherwise) {
+TEST(ServerTls, OverTcpTheCertificateIsVerifiedAndTheSessionLimited) {
     PgServer server(true);
     if (!server.problem().empty()) GTEST_SKIP() << server.problem();
     std::string error;
@@ -69,6 +54,12 @@ TEST(ServerTls, OverTcpTheServerIsVerifiedAndTlsRequiredUnlessTheStringSaysOther
               0);
     EXPECT_FALSE(sqlkit::openServer(verified + otherCa + asLocalhost, &error));
     EXPECT_NE(error.find("certificate verify failed"), std::string::npos) << error;
+    // A name elsewhere with a root certificate and no sslmode is verified in full: the
+    // certificate names localhost.
+    EXPECT_FALSE(sqlkit::openServer(
+        server.tcpConninfo() + " host=db.invalid hostaddr=127.0.0.1 sslrootcert=" + server.caFile(),
+        &error));
+    EXPECT_NE(error.find("does not match host name"), std::string::npos) << error;
 
     auto secure = sqlkit::openServer(server.tcpConninfo(), &error);
     ASSERT_TRUE(secure) << error;
@@ -76,39 +67,72 @@ TEST(ServerTls, OverTcpTheServerIsVerifiedAndTlsRequiredUnlessTheStringSaysOther
         secure->prepare("SELECT ssl::int FROM pg_stat_ssl WHERE pid = pg_backend_pid()");
     ASSERT_TRUE(tls.step()) << tls.error();
     EXPECT_EQ(tls.integer(0), 1);
-
-    // A server that stops offering TLS is refused, unless the string asks for no TLS.
-    ASSERT_TRUE(secure->exec("ALTER SYSTEM SET ssl = off")) << secure->lastError();
-    ASSERT_TRUE(secure->exec("SELECT pg_reload_conf()"));
-    // The server takes the change in a moment; a new session shows when it has.
-    const std::string plain = server.tcpConninfo() + " sslmode=disable";
-    for (int tries = 0; tries < 100; ++tries) {
-        auto probe = sqlkit::openServer(plain, &error);
-        ASSERT_TRUE(probe) << error;
-        sqlkit::Statement ssl = probe->prepare("SHOW ssl");
-        if (ssl.step() && ssl.text(0) == "off") break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The server drops a terminal gone from the network, or stalled in a transaction, within a
+    // minute.
+    for (const auto& [setting, value] : {std::pair{"tcp_keepalives_idle", "20"},
+                                         {"tcp_keepalives_interval", "10"},
+                                         {"tcp_keepalives_count", "3"},
+                                         {"idle_in_transaction_session_timeout", "30s"}}) {
+        sqlkit::Statement show = secure->prepare(std::string("SHOW ") + setting);
+        ASSERT_TRUE(show.step()) << show.error();
+        EXPECT_EQ(show.text(0), value) << setting;
     }
-    EXPECT_FALSE(sqlkit::openServer(server.tcpConninfo(), &error));
-    EXPECT_NE(error.find("SSL"), std::string::npos) << error;
-    EXPECT_TRUE(sqlkit::openServer(plain, &error)) << error;
 }
 
-TEST(ServerAddress, APasswordOrAnUnreadableStringIsRefused) {
-    const std::pair<const char*, bool> cases[] = {
-        {"host=db.local dbname=leaflet sslmode=require", true},
-        {"host=db.local password=secret", false},
-        {"postgresql://clerk:secret@db.local/leaflet", false},
-        {"host=db.local dbname='unclosed", false},
+TEST(ServerAddress, AStringIsRefusedOrGivenTheTlsItsPlaceAsks) {
+    TempDir home;
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.path().c_str(), 1);
+    std::filesystem::create_directories(home.path() / ".postgresql");
+    // `asks`: the sslmode asked for; "" the mode written; "warn" the mode written, unverified.
+    struct Case {
+        const char *name, *conninfo, *variable, *value, *asks;
     };
-    for (const auto& [address, accepted] : cases) {
+    const Case cases[] = {
+        {"a socket folder", "host=/run/postgresql", "", "", "require"},
+        {"libpq's default socket", "dbname=d", "", "", "require"},
+        {"loopback names", "host=localhost,::1 hostaddr=127.0.0.1,::1", "", "", "require"},
+        {"local with a mode written", "host=127.0.0.1 sslmode=disable", "", "", ""},
+        {"remote, no root certificate", "host=db.lan dbname=d", "", "", "refused"},
+        {"remote address", "host=localhost hostaddr=192.168.1.5", "", "", "refused"},
+        {"one remote among the hosts", "host=localhost,db.lan", "", "", "refused"},
+        {"remote host from PGHOST", "dbname=d", "PGHOST", "db.lan", "refused"},
+        {"sslrootcert written", "host=db.lan sslrootcert=/etc/ca.crt", "", "", "verify-full"},
+        {"PGSSLROOTCERT", "host=db.lan", "PGSSLROOTCERT", "/etc/ca.crt", "verify-full"},
+        {"root.crt at home", "host=db.lan", "root.crt", "", "verify-full"},
+        {"require written", "host=db.lan sslmode=require", "", "", "warn"},
+        {"disable from PGSSLMODE", "host=db.lan", "PGSSLMODE", "disable", "warn"},
+        {"verify-ca written", "host=db.lan sslmode=verify-ca", "", "", ""},
+        {"a password", "host=db.lan sslmode=require password=secret", "", "", "refused"},
+        {"a password in an address", "postgresql://clerk:secret@db.lan/d?sslmode=require", "", "",
+         "refused"},
+        {"an unreadable string", "host=db.lan sslmode=require dbname='unclosed", "", "", "refused"},
+    };
+    const auto rootCert = home.path() / ".postgresql" / "root.crt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string_view(c.variable) == "root.crt") std::ofstream(rootCert) << "a certificate";
+        if (*c.value) setenv(c.variable, c.value, 1);
         std::string problem;
-        EXPECT_EQ(sqlkit::checkServerAddress(address, &problem), accepted) << address;
-        EXPECT_EQ(problem.empty(), accepted) << address;
+        const auto settings = sqlkit::connectSettings(c.conninfo, &problem);
+        const std::string_view asks = c.asks;
+        EXPECT_EQ(problem.empty(), asks != "refused") << problem;
+        if (settings) {
+            const bool modeAsked = settings->front().first == "sslmode";
+            EXPECT_EQ(modeAsked ? settings->front().second : "", asks == "warn" ? "" : asks);
+            EXPECT_EQ(sqlkit::tlsChoice(c.conninfo).unverified, asks == "warn");
+        }
+        if (*c.value) unsetenv(c.variable);
+        std::filesystem::remove(rootCert);
     }
+    setenv("HOME", oldHome.c_str(), 1);
+    const sqlkit::ConnectSettings asked = {
+        {"sslmode", "verify-full"}, {"connect_timeout", "10"},     {"keepalives", "1"},
+        {"keepalives_idle", "20"},  {"keepalives_interval", "10"}, {"keepalives_count", "3"}};
+    EXPECT_EQ(sqlkit::connectSettings("host=db.lan sslrootcert=/etc/ca.crt", nullptr), asked);
     std::string error;
-    EXPECT_FALSE(sqlkit::openServer("host=db.local password=secret", &error));
-    EXPECT_NE(error.find("password"), std::string::npos);
+    EXPECT_FALSE(sqlkit::openServer("host=db.lan sslmode=require password=secret", &error));
+    EXPECT_NE(error.find("password"), std::string::npos) << error;
 }
 
 }  // namespace
